@@ -135,9 +135,9 @@ double draw_legend(const Scene& scene, std::string& out, double top) {
   if (legend.sea_room) items.push_back({"square", c.ink, "least sea room off the shore"});
   if (legend.decide_by) items.push_back({"triangle", c.ink, "decide by: hold the voyage until"});
   if (!legend.decide_by_off_track.empty()) {
-    items.push_back(
-        {"text", c.ink,
-         "decide by " + legend.decide_by_off_track + ": after that no plan keeps clear"});
+    items.push_back({"text", c.ink,
+                     "decide by " + legend.decide_by_off_track +
+                         ": the voyage held past then leaves no plan clear"});
   }
   items.push_back({"point", c.storm, "storm centre and forecast points (DD/HHZ, max wind)"});
   if (legend.past_fix) items.push_back({"dashed", c.storm, "from the previous fix"});

@@ -138,7 +138,7 @@ std::vector<std::string> plan_lines(const plan::Plan& plan,
       break;
     case plan::DecideBy::Kind::kAt:
       lines.push_back("decide by " + format_day_time(plan.decide_by.at) +
-                      ": after that no plan keeps clear");
+                      ": the voyage held past then leaves no plan clear");
       break;
   }
   if (next_advisory) {

@@ -222,8 +222,9 @@ TEST(PlanChart, TurnsTicksAndMarksWhereThePlanPutsThem) {
       } else {
         ++decide_by_off_track;
         EXPECT_TRUE(decide.empty()) << p.name;
-        EXPECT_NE(svg.find(">decide by " + when + ": after that no plan keeps clear<"),
-                  std::string::npos)
+        EXPECT_NE(
+            svg.find(">decide by " + when + ": the voyage held past then leaves no plan clear<"),
+            std::string::npos)
             << p.name;
       }
     }
