@@ -18,13 +18,13 @@
 #include "cli/pictures.h"
 #include "cli/plan_files.h"
 #include "cli/provenance_lines.h"
-#include "cli/wrapped.h"
 #include "cli/write_file.h"
 #include "json/answer_json.h"
 #include "land/find_shoreline.h"
 #include "report/forecast_lines.h"
 #include "report/plan_lines.h"
 #include "report/report.h"
+#include "report/wrapped.h"
 #include "route/read_route.h"
 
 namespace hurricane::cli {
@@ -33,7 +33,7 @@ namespace {
 // Every line within the terminal's width.
 void append(const std::vector<std::string>& lines, std::string& text) {
   for (const std::string& line : lines) {
-    for (const std::string& piece : wrapped(line)) text += piece + '\n';
+    for (const std::string& piece : report::wrapped(line)) text += piece + '\n';
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/wrapped.h"
 #include "forecast/track.h"
+#include "report/wrapped.h"
 
 namespace hurricane::cli {
 namespace {
@@ -56,7 +56,8 @@ std::string wrapped_text(const std::string& text) {
   std::string out;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    for (const std::string& piece : wrapped(std::string_view(text).substr(start, end - start))) {
+    for (const std::string& piece :
+         report::wrapped(std::string_view(text).substr(start, end - start))) {
       out += piece + "\n";
     }
     start = end + 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "report/plan_lines.h"
+#include "report/wrapped.h"
 #include "situation/position.h"
 
 namespace hurricane::watch {
@@ -22,8 +23,9 @@ std::string round_text(const Round& round, const std::vector<Alarm>& alarms) {
     const auto& advised = round.answer->advisory;
     const std::optional<navigation::UtcTime> next =
         advised ? advised->storm.storm.next_advisory : std::nullopt;
+    // Wrapped as `advise` prints the same block.
     for (const std::string& line : report::plan_lines(*round.answer->plan, next)) {
-      text += line + '\n';
+      for (const std::string& piece : report::wrapped(line)) text += piece + '\n';
     }
   }
   if (alarms.empty())

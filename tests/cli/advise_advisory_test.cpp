@@ -8,7 +8,7 @@
 
 #include "cli/advisory_runs.h"
 #include "cli/schema_check.h"
-#include "cli/wrapped.h"
+#include "report/wrapped.h"
 
 namespace hurricane::cli_test {
 namespace {
@@ -33,7 +33,7 @@ TEST(AdviseAdvisory, LeeThirtyGivesCentreMotionAndKeep) {
   // The first line names the file and is wrapped as any line: the checkout's path decides where.
   std::string named;
   for (const std::string& piece :
-       cli::wrapped(" From the advisory in " + advisory_path("tcm-al132023-30.txt") + ":")) {
+       report::wrapped(" From the advisory in " + advisory_path("tcm-al132023-30.txt") + ":")) {
     named += piece + "\n";
   }
   EXPECT_EQ(

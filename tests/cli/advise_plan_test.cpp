@@ -7,6 +7,7 @@
 
 #include "cli/advisory_runs.h"
 #include "cli/schema_check.h"
+#include "report/wrapped.h"
 
 namespace hurricane::cli_test {
 namespace {
@@ -41,9 +42,12 @@ TEST(AdvisePlan, TextFirstAndJsonStateTheSamePlan) {
   const json answer = json::parse(run.out);
   expect_advice_schema(answer);
   const json& plan = answer["plan"];
-  // The JSON's lines are the text's block, word for word, for a page to show as they are.
+  // The JSON's lines are the text's block, word for word (the text wraps them at its width), for
+  // a page to show as they are.
   std::string block;
-  for (const json& line : plan["report"]) block += line.get<std::string>() + "\n";
+  for (const json& line : plan["report"]) {
+    for (const std::string& piece : report::wrapped(line.get<std::string>())) block += piece + "\n";
+  }
   EXPECT_TRUE(plan["report"].size() > 4 && text.out.starts_with(block + "\n")) << block << "\n---\n"
                                                                                << text.out;
   ASSERT_TRUE(plan["keeps_clear"].get<bool>());

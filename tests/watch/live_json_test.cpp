@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/schema_check.h"
+#include "report/wrapped.h"
 #include "situation/utc_time.h"
 #include "watch/alarm_kinds.h"
 #include "watch/live_json.h"
@@ -91,13 +92,15 @@ TEST(LiveJson, ARoundOfStormsFaultsPlanAndAlarmsAsTheWatchDecidedThem) {
   ASSERT_EQ(document["files_unread"].size(), 1u);
   EXPECT_EQ(document["files_unread"][0]["file"], "cut-al132023-30.txt");
 
-  // The plan's lines are the console's, and the plan object's own.
+  // The plan's lines are the console's (wrapped there at its width), and the plan object's own.
   ASSERT_FALSE(document["plan"].is_null());
   EXPECT_EQ(document["report"], document["plan"]["report"]);
   ASSERT_FALSE(document["report"].empty());
   const std::string console = round_text(*state.round, state.alarms);
   for (const json& line : document["report"]) {
-    EXPECT_NE(console.find(line.get<std::string>()), std::string::npos) << line;
+    std::string shown;
+    for (const std::string& piece : report::wrapped(line.get<std::string>())) shown += piece + "\n";
+    EXPECT_NE(console.find(shown), std::string::npos) << line;
   }
 
   // Every alarm the book holds, each with its state; the events in the order they happened.

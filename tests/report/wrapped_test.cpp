@@ -1,6 +1,6 @@
 // Lines wrapped for the bridge's 80 columns: over many made-up lines, every piece fits, the
 // words come back in order, and a figure is never parted from its unit.
-#include "cli/wrapped.h"
+#include "report/wrapped.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace hurricane::cli {
+namespace hurricane::report {
 namespace {
 
 std::vector<std::string> words_of(const std::string& text) {
@@ -47,4 +47,4 @@ TEST(Wrapped, PiecesFitKeepTheWordsAndHoldUnitsToTheirFigures) {
 }
 
 }  // namespace
-}  // namespace hurricane::cli
+}  // namespace hurricane::report

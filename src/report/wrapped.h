@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hurricane::cli {
+namespace hurricane::report {
 
 // The widest text line the command line writes.
 inline constexpr std::size_t kTextWidth = 79;
@@ -16,4 +16,4 @@ inline constexpr std::size_t kTextWidth = 79;
 // blanks in for a line without such a label.
 std::vector<std::string> wrapped(std::string_view line);
 
-}  // namespace hurricane::cli
+}  // namespace hurricane::report

@@ -1,6 +1,6 @@
-#include "cli/wrapped.h"
+#include "report/wrapped.h"
 
-namespace hurricane::cli {
+namespace hurricane::report {
 namespace {
 
 std::size_t characters(std::string_view text) {
@@ -78,4 +78,4 @@ std::vector<std::string> wrapped(std::string_view line) {
   return pieces;
 }
 
-}  // namespace hurricane::cli
+}  // namespace hurricane::report
