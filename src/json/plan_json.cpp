@@ -86,10 +86,12 @@ ordered_json plan_json(const plan::Plan& plan, std::optional<plan::Time> next_ad
     object["sea_room_at"] = nullptr;
   }
   object["progress_nm"] = plan.progress_nm;
-  object["short_of_land"] =
-      plan.short_of_land ? ordered_json{{"time", plan_time(plan.short_of_land->at)},
-                                        {"position", plan_point(plan.short_of_land->position)}}
-                         : ordered_json(nullptr);
+  auto time_place = [](const std::optional<plan::ShortOfLand>& at) {
+    return at ? ordered_json{{"time", plan_time(at->at)}, {"position", plan_point(at->position)}}
+              : ordered_json(nullptr);
+  };
+  object["short_of_land"] = time_place(plan.short_of_land);
+  object["held_short_of_land"] = time_place(plan.held_short_of_land);
   switch (plan.decide_by.kind) {
     case plan::DecideBy::Kind::kNone:
       object["decide_by"] = nullptr;

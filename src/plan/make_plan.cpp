@@ -179,6 +179,14 @@ Plan facts_of(const Walk& exact, const Shape& shape, bool keeps_clear) {
   plan.meets = end.meets;
   if (end.short_of_land_h)
     plan.short_of_land = ShortOfLand{time(*end.short_of_land_h), end.short_of_land_at};
+  if (voyage && shape.legs.empty()) {
+    plan.held_short_of_land = plan.short_of_land;
+  } else if (voyage) {
+    Cursor held;
+    held.tolerant = true;
+    if (walk_shape(exact, Shape{exact.horizon_h(), {}}, held) && held.short_of_land_h)
+      plan.held_short_of_land = ShortOfLand{time(*held.short_of_land_h), held.short_of_land_at};
+  }
   for (const Trail::Turn& turn : trail.turns) {
     plan.track.push_back({turn_kind(exact, plan, time(turn.h), turn), time(turn.h), turn.at,
                           static_cast<int>(std::lround(turn.course_deg)) % 360, turn.speed_kn});
@@ -271,20 +279,32 @@ Plan search_from(const Walk& fast, const Walk& exact, double clear_h, bool held_
   return plan;
 }
 
+// With no plan clear at any sea room: whether `closer`, the least bad `room` off the shore, is
+// worth the sea room it gives up over `best`, the least bad `best_room` off: it meets weaker
+// winds, or the same and goes less deep by more miles than it gives up.
+bool worth_the_sea_room(const Plan& closer, double room, const Plan& best, double best_room) {
+  if (!closer.judged) return false;
+  if (closer.meets != best.meets) return closer.meets < best.meets;
+  return std::round(-closer.least_clearance_nm) + (best_room - room) <
+         std::round(-best.least_clearance_nm);
+}
+
 }  // namespace
 
 Plan make_plan(const PlanRequest& request) {
   Plan plan = search_plan(request);
   if (request.land && plan.judged && !plan.keeps_clear) {
+    double kept = request.sea_room_nm;
     for (const double room : kReducedSeaRoomsNm) {
       if (!(room < request.sea_room_nm)) continue;
       PlanRequest closer = request;
       closer.sea_room_nm = room;
       Plan tried = search_plan(closer);
-      if (tried.keeps_clear) {
+      if (tried.keeps_clear || worth_the_sea_room(tried, room, plan, kept)) {
         plan = std::move(tried);
         plan.reduced_sea_room_nm = room;
-        break;
+        kept = room;
+        if (plan.keeps_clear) break;
       }
     }
   }

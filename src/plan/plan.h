@@ -94,7 +94,9 @@ struct Plan {
   int avoid_kt = 34;         // as asked
   double sea_room_nm = 0.0;  // as asked
   // When no plan keeps clear of the danger with the sea room asked but one does closer to the
-  // shore: the sea room that plan keeps (less than asked), and everything below is of that plan.
+  // shore, or none does anywhere but closer to the shore the least bad meets weaker winds or goes
+  // less deep by more miles than it gives up: the sea room that plan keeps (less than asked), and
+  // everything below is of that plan.
   std::optional<double> reduced_sea_room_nm;
   bool land_held = false;                     // the shoreline was held against the plan
   Voyage::Kind voyage = Voyage::Kind::kNone;  // what progress is measured along
@@ -118,6 +120,9 @@ struct Plan {
   bool keeps_clear = false;
   int meets = 0;  // strongest forecast wind (34, 50, 64 kt) the track enters; 0 none
   std::optional<ShortOfLand> short_of_land;
+  // Where the voyage held from the advice time, without the legs, would first lead within the
+  // sea room of the shore: why a plan that keeps clear of the storm may still alter.
+  std::optional<ShortOfLand> held_short_of_land;
   // The whole track to the horizon: the start, every change of course or speed (a waypoint
   // reached included), and its end.
   std::vector<TrackTurn> track;

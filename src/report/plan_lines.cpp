@@ -48,10 +48,14 @@ std::string plan_leg_line(const plan::PlannedLeg& leg) {
          span + ", to " + degrees_minutes(leg.to);
 }
 
+const char* voyage_line_name(const plan::Plan& plan) {
+  return plan.voyage == plan::Voyage::Kind::kCourse  ? "the voyage's course"
+         : plan.voyage == plan::Voyage::Kind::kRoute ? "the route"
+                                                     : "the line to the destination";
+}
+
 std::string stop_short_line(const plan::Plan& plan) {
-  const char* what = plan.voyage == plan::Voyage::Kind::kCourse  ? "the voyage's course"
-                     : plan.voyage == plan::Voyage::Kind::kRoute ? "the route"
-                                                                 : "the line to the destination";
+  const std::string what = voyage_line_name(plan);
   return "stop short at " + format_day_time(plan.short_of_land->at) + ", " +
          degrees_minutes(plan.short_of_land->position) + " to keep " +
          decimals(plan::kept_sea_room_nm(plan), 0) + " nm off the shore: " + what +
@@ -70,8 +74,12 @@ std::vector<std::string> plan_lines(const plan::Plan& plan,
   if (plan.land_held) heading += " and " + decimals(sea_room, 0) + " nm off the shore";
   lines.push_back(heading + ":");
   if (plan.reduced_sea_room_nm) {
-    lines.push_back("SEA ROOM REDUCED: no plan keeps clear " + decimals(plan.sea_room_nm, 0) +
-                    " nm off the shore; this one keeps " + decimals(sea_room, 0) + " nm.");
+    lines.push_back(plan.keeps_clear
+                        ? "SEA ROOM REDUCED: no plan keeps clear " + decimals(plan.sea_room_nm, 0) +
+                              " nm off the shore; this one keeps " + decimals(sea_room, 0) + " nm."
+                        : "SEA ROOM REDUCED: " + decimals(plan.sea_room_nm, 0) +
+                              " nm off the shore the least bad goes deeper; this one keeps " +
+                              decimals(sea_room, 0) + " nm.");
   }
   if (!plan.keeps_clear) {
     lines.push_back(
@@ -83,6 +91,14 @@ std::vector<std::string> plan_lines(const plan::Plan& plan,
   // said in its place, before the legs, not after the voyage is resumed.
   const bool short_while_held = plan.short_of_land && plan.holds_voyage_until &&
                                 plan.short_of_land->at <= *plan.holds_voyage_until;
+  // Why a plan alters where the storm alone would not make it: the voyage held leads onto land.
+  if (plan.held_short_of_land && !plan.legs.empty() &&
+      !(plan.short_of_land && plan.short_of_land->at == plan.held_short_of_land->at)) {
+    lines.push_back("holding " + std::string(voyage_line_name(plan)) +
+                    " would stop short of the shore at " +
+                    format_day_time(plan.held_short_of_land->at) + ", " +
+                    degrees_minutes(plan.held_short_of_land->position));
+  }
   if (plan.holds_voyage_until) {
     lines.push_back(plan.legs.empty()
                         ? (plan.keeps_clear ? "hold the voyage: it keeps clear" : "hold the voyage")

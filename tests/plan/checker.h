@@ -7,6 +7,7 @@
 #include <GeographicLib/Rhumb.hpp>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,9 +149,16 @@ inline Check check_plan(const PlanRequest& request, const Plan& plan) {
     }
   }
   if (!request.land) return check;
-  // Every shoreline edge within a degree and a half of the track's box.
+  // The voyage held from the start, without the legs, to the horizon.
+  std::vector<LatLon> held;
+  for (std::size_t i = 0; voyage && i < count; ++i) {
+    held.push_back(toward(request.ship, dest, request.speed_kn, 0.1 * static_cast<double>(i)));
+  }
+  // Every shoreline edge within a degree and a half of the box of both.
   double lat0 = 90, lat1 = -90, lon0 = 1e9, lon1 = -1e9;
-  for (const LatLon& p : track) {
+  std::vector<LatLon> both = track;
+  both.insert(both.end(), held.begin(), held.end());
+  for (const LatLon& p : both) {
     lat0 = std::min(lat0, p.lat), lat1 = std::max(lat1, p.lat);
     lon0 = std::min(lon0, p.lon), lon1 = std::max(lon1, p.lon);
   }
@@ -174,12 +182,7 @@ inline Check check_plan(const PlanRequest& request, const Plan& plan) {
   // A voyage stopped short of the shore (not at its destination) had to: within a few miles
   // further on its line the shore comes nearer than the sea room (than the start's offing, near
   // the start).
-  for (const double stop : stops) {
-    const LatLon at = position(stop);
-    if (!voyage || local_nm(at, dest) < 0.01) continue;
-    // (A leg hove to from its start is no stop of the voyage, the first leg's included.)
-    const bool in_hold = plan.legs.empty() || stop < hours(plan.legs.front().start) - 1e-9;
-    if (!in_hold && stop < hours(plan.resume->start) - 1e-9) continue;  // a leg hove to
+  auto spare_ahead = [&](LatLon at) {
     bool spare = true;
     for (int step = 0; step <= 15; ++step) {
       const LatLon p = toward(at, dest, 1.0, 0.2 * step);
@@ -189,8 +192,40 @@ inline Check check_plan(const PlanRequest& request, const Plan& plan) {
       const double need = near_start(p) ? offing + 0.15 : step == 0 ? room + 0.15 : room;
       spare = spare && shore_nm(p, edges) >= need;
     }
-    if (spare) check.fault = "stopped short with sea room to spare";
+    return spare;
+  };
+  for (const double stop : stops) {
+    const LatLon at = position(stop);
+    if (!voyage || local_nm(at, dest) < 0.01) continue;
+    // (A leg hove to from its start is no stop of the voyage, the first leg's included.)
+    const bool in_hold = plan.legs.empty() || stop < hours(plan.legs.front().start) - 1e-9;
+    if (!in_hold && stop < hours(plan.resume->start) - 1e-9) continue;  // a leg hove to
+    if (spare_ahead(at)) check.fault = "stopped short with sea room to spare";
   }
+  // Where the plan says the voyage held would stop short: on the held line, with no sea room to
+  // spare there, and no sample of the line nearer the shore before it; nowhere, when none is.
+  std::optional<double> held_inside_h;
+  for (std::size_t i = 0; i < held.size() && !held_inside_h; ++i) {
+    if (local_nm(held[i], dest) <= room) continue;
+    // (Within the start's sea room the line keeps the ship's own offing.)
+    const double need = local_nm(held[i], request.ship) <= room ? offing : room;
+    if (shore_nm(held[i], edges) < need - 0.15) held_inside_h = 0.1 * static_cast<double>(i);
+  }
+  if (const auto& said = plan.held_short_of_land) {
+    const double h = hours(said->at);
+    if (!voyage || local_nm(said->position, toward(request.ship, dest, request.speed_kn, h)) > 0.05)
+      check.fault = "held voyage's stop off its line";
+    else if (held_inside_h && h > *held_inside_h + 0.1)
+      check.fault = "held voyage's stop past the shore";
+    else if (spare_ahead(said->position))
+      check.fault = "held voyage's stop with sea room to spare";
+  } else if (held_inside_h) {
+    check.fault = "held voyage meets the shore unsaid";
+  }
+  if (plan.legs.empty() &&
+      (plan.held_short_of_land.has_value() != plan.short_of_land.has_value() ||
+       (plan.short_of_land && plan.short_of_land->at != plan.held_short_of_land->at)))
+    check.fault = "held voyage unlike the plan that holds it";
   // Nor does any of the track, legs included, come nearer the shore there than the ship starts.
   for (const LatLon& p : track) {
     if (near_start(p) && shore_nm(p, edges) < offing - 0.15) check.fault = "closed the shore";

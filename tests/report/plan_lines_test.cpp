@@ -69,8 +69,11 @@ TEST(PlanLines, AStopShortIsSaidWhereItFallsInTheTrack) {
                                     text.find("stop short at"), text.find("steer 268"),
                                     text.find("resume 180")};
   };
+  // Held from the start the voyage stops short there too: that is no reason given apart.
+  plan.held_short_of_land = plan::ShortOfLand{t0, {23.3, -75.3}};
   const std::vector<std::size_t> held = order(t0);
   EXPECT_TRUE(held[0] < held[1] && held[1] < held[2] && held[2] < held[3]);
+  EXPECT_EQ(joined(plan_lines(plan, std::nullopt)).find("holding"), std::string::npos);
   // Resumed from there, the voyage stops short again: said after the resume.
   plan.track.push_back(
       {plan::TrackTurn::Kind::kStopShort, t0 + std::chrono::hours{35}, {22.2, -79.0}, 0, 0.0});
@@ -81,6 +84,12 @@ TEST(PlanLines, AStopShortIsSaidWhereItFallsInTheTrack) {
   plan.track.clear();
   const std::vector<std::size_t> resumed = order(t0 + std::chrono::hours{40});
   EXPECT_TRUE(resumed[0] < resumed[2] && resumed[2] < resumed[3] && resumed[3] < resumed[1]);
+  // The plan's own stop is elsewhere: why it leaves the voyage is said before its legs.
+  const std::string why = joined(plan_lines(plan, std::nullopt));
+  const std::size_t reason = why.find(
+      "holding the voyage's course would stop short of the shore at 03/0000Z, 23\u00b018.0'N");
+  ASSERT_NE(reason, std::string::npos) << why;
+  EXPECT_LT(reason, why.find("steer 268")) << why;
 }
 
 }  // namespace
